@@ -12,7 +12,8 @@
 #include <vector>
 
 TEST(BrandLink, TheHostIsTakenFromAnyAddressABrandMayGive) {
-    EXPECT_EQ(SiteHostName("https://www.Publisher.example:8080/disc?from=vitrina#top"), "publisher.example");
+    EXPECT_EQ(SiteHostName("https://www.Publisher.example:8080/disc?from=vitrina#top"),
+              "publisher.example");
     EXPECT_EQ(SiteHostName("http://user:secret@host.example/"), "host.example");
     EXPECT_EQ(SiteHostName("mailto:discs@mail.example?subject=Disc"), "mail.example");
     EXPECT_EQ(SiteHostName("HTTP://[::1]:80/"), "[::1]");
@@ -26,7 +27,8 @@ TEST(BrandLink, TheHostReplacesOurTextAndNothingElse) {
     auto pixels = [](TBitmap& bitmap) {
         std::vector<TColor> all;
         for (int y = 0; y < bitmap.Height(); ++y)
-            for (int x = 0; x < bitmap.Width(); ++x) all.push_back(bitmap.Canvas().Pixel(x, y));
+            for (int x = 0; x < bitmap.Width(); ++x)
+                all.push_back(bitmap.Canvas().Pixel(x, y));
         return all;
     };
     auto written = [&](const std::string& host) {
@@ -36,8 +38,10 @@ TEST(BrandLink, TheHostReplacesOurTextAndNothingElse) {
         return pixels(copy.Bitmap());
     };
     const std::vector<TColor> before = pixels(ours.Bitmap());
-    const std::vector<TColor> publisher = written("publisher.example"), other = written("other.example");
-    const std::vector<TColor> longName = written("a-very-long-publisher-name-that-cannot-fit.example.org");
+    const std::vector<TColor> publisher = written("publisher.example"),
+                              other = written("other.example");
+    const std::vector<TColor> longName =
+        written("a-very-long-publisher-name-that-cannot-fit.example.org");
     auto textArea = [](size_t i) {
         int x = int(i % 110), y = int(i / 110);
         return x >= 24 && x < 108 && y >= 1 && y < 27;
